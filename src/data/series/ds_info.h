@@ -10,7 +10,7 @@
 
 namespace lumoplot {
 
-enum class TSourceKind { Manual = 0, TextFile = 1, DataFile = 2, LumoSheet = 3 };
+enum class TSourceKind { Manual = 0, TextFile = 1, DataFile = 2, LumoSheet = 3, Database = 4 };
 enum class TRowChoice { All = 0, ByNumber = 1, ByX = 2 };
 enum class TColumnFormat { Number = 0, DateTime = 1 };
 enum class TDateOrder { YearMonthDay = 0, DayMonthYear = 1, MonthDayYear = 2 };
@@ -25,6 +25,20 @@ enum class TMidnight { BeginsAgain, RunsOn };
 
 /// Whether the columns of rows that are divided by blanks are found by where their words stand.
 enum class TColumnLayout { InTurn, Aligned };
+
+/// Where the table of a database is, and what of it is asked for. An empty text asks for nothing special.
+struct TDatabaseWish {
+    /// A file's name, or a connection like "postgresql://user@host:5432/name", never with a password.
+    std::string connection;
+    std::string query;   ///< a SELECT of the user's own, which takes the place of the table
+    std::string where;   ///< a condition in the database's language
+    std::string orderBy; ///< columns in the database's language
+
+    bool operator==(const TDatabaseWish&) const = default;
+};
+
+/// The connection without the password in it: "scheme://user:PASSWORD@host" and "…;PWD=PASSWORD;…".
+std::string WithoutPassword(const std::string& connection);
 
 class XYGRAPH_EXPORT TDSInfo {
 public:
@@ -60,6 +74,8 @@ public:
     double RowChoiceValue2() const { return m_rowChoiceValue2; }
     TColumnFormat XFormat() const { return m_xFormat; }
     TColumnFormat YFormat() const { return m_yFormat; }
+    /// Of a source of the kind Database, whose SourceName is the table.
+    const TDatabaseWish& Database() const { return m_database; }
     /// The description has changed since the points were last read from the source. Not filed.
     bool NeedsReload() const { return m_needsReload; }
 
@@ -82,6 +98,8 @@ public:
     void SetRowChoiceValue2(double value);
     void SetXFormat(TColumnFormat value);
     void SetYFormat(TColumnFormat value);
+    /// A password in the connection is left out.
+    void SetDatabase(TDatabaseWish value);
     /// Clears or sets the reload flag: a supplier clears it when it has filled the data set.
     void SetNeedsReload(bool value) { m_needsReload = value; }
     void SetSamplingChosen(bool value) { m_isSamplingChosen = value; }
@@ -112,6 +130,7 @@ private:
     double m_rowChoiceValue2 = 0;
     TColumnFormat m_xFormat = TColumnFormat::Number;
     TColumnFormat m_yFormat = TColumnFormat::Number;
+    TDatabaseWish m_database;
     bool m_needsReload = false;
 };
 
