@@ -5,12 +5,13 @@
 #include "data/series/y_error_rule.h"
 #include "support/export.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace lumoplot {
 
-enum class TSourceKind { Manual = 0, TextFile = 1, DataFile = 2, LumoSheet = 3, Database = 4 };
+enum class TSourceKind { Manual = 0, TextFile = 1, DataFile = 2, LumoSheet = 3, Database = 4, Link = 5 };
 enum class TRowChoice { All = 0, ByNumber = 1, ByX = 2 };
 enum class TColumnFormat { Number = 0, DateTime = 1 };
 enum class TDateOrder { YearMonthDay = 0, DayMonthYear = 1, MonthDayYear = 2 };
@@ -39,6 +40,14 @@ struct TDatabaseWish {
 
 /// The connection without the password in it: "scheme://user:PASSWORD@host" and "…;PWD=PASSWORD;…".
 std::string WithoutPassword(const std::string& connection);
+
+/// How much of what a link brings is kept, the newest of it; 0 sets no limit.
+struct TLinkLimit {
+    std::int64_t rows = 0;
+    double seconds = 0; ///< since a row came
+
+    bool operator==(const TLinkLimit&) const = default;
+};
 
 class XYGRAPH_EXPORT TDSInfo {
 public:
@@ -76,6 +85,10 @@ public:
     TColumnFormat YFormat() const { return m_yFormat; }
     /// Of a source of the kind Database, whose SourceName is the table.
     const TDatabaseWish& Database() const { return m_database; }
+    /// Of a source of the kind Link, whose SourceName says what is followed (sources/link/link_place.h).
+    const TLinkLimit& LinkLimit() const { return m_linkLimit; }
+    /// The number of the link that feeds the data set while it does, else 0. Not filed.
+    std::uint64_t FeedId() const { return m_feedId; }
     /// The description has changed since the points were last read from the source. Not filed.
     bool NeedsReload() const { return m_needsReload; }
 
@@ -100,6 +113,8 @@ public:
     void SetYFormat(TColumnFormat value);
     /// A password in the connection is left out.
     void SetDatabase(TDatabaseWish value);
+    void SetLinkLimit(const TLinkLimit& value);
+    void SetFeedId(std::uint64_t value) { m_feedId = value; }
     /// Clears or sets the reload flag: a supplier clears it when it has filled the data set.
     void SetNeedsReload(bool value) { m_needsReload = value; }
     void SetSamplingChosen(bool value) { m_isSamplingChosen = value; }
@@ -131,6 +146,8 @@ private:
     TColumnFormat m_xFormat = TColumnFormat::Number;
     TColumnFormat m_yFormat = TColumnFormat::Number;
     TDatabaseWish m_database;
+    TLinkLimit m_linkLimit;
+    std::uint64_t m_feedId = 0;
     bool m_needsReload = false;
 };
 
