@@ -40,7 +40,7 @@ struct TDatabaseWish {
 /// The connection without the password in it: "scheme://user:PASSWORD@host" and "…;PWD=PASSWORD;…".
 std::string WithoutPassword(const std::string& connection);
 
-class XYGRAPH_EXPORT TDSInfo {
+class TDSInfo {
 public:
     /// Row number that FileHasHeaders holds while the header rows are found from the text.
     static constexpr int kFindHeaders = -1;
@@ -81,25 +81,54 @@ public:
 
     // Setters do nothing for an equal value, keep the old value where the new one is out of its range, and
     // otherwise store and set NeedsReload. Another kind or name of the source leaves the sampling open again.
-    void SetKind(TSourceKind value);
-    void SetSourceName(const std::string& value);
-    void SetDivideTextByWidth(bool value);
-    void SetFileHasHeaders(int value);
-    void SetTextSeparators(const std::string& value);
-    void SetTextMarkers(const std::string& value);
-    void SetXDataColumn(const std::string& value);
-    void SetYDataColumn(const std::string& value);
-    void SetYErrorRule(const TYErrorRule& value);
-    void SetRowSamplingFrequency(int value);
-    void SetAutoRowHitFreq(bool value);
-    void SetColumnWidth(int value);
-    void SetRowChoiceMode(TRowChoice value);
-    void SetRowChoiceValue1(double value);
-    void SetRowChoiceValue2(double value);
-    void SetXFormat(TColumnFormat value);
-    void SetYFormat(TColumnFormat value);
+    void SetKind(TSourceKind value) {
+        if (!IsWithin(value, TSourceKind::Database) || value == m_kind) return;
+        Store(m_kind, value);
+        m_isSamplingChosen = false;
+    }
+    void SetSourceName(const std::string& value) {
+        if (value == m_sourceName) return;
+        Store(m_sourceName, value);
+        m_isSamplingChosen = false;
+    }
+    void SetDivideTextByWidth(bool value) { Store(m_divideTextByWidth, value); }
+    void SetFileHasHeaders(int value) {
+        if (value >= kFindHeaders) Store(m_fileHasHeaders, value);
+    }
+    void SetTextSeparators(const std::string& value) { Store(m_textSeparators, value); }
+    void SetTextMarkers(const std::string& value) { Store(m_textMarkers, value); }
+    void SetXDataColumn(const std::string& value) { Store(m_xDataColumn, value); }
+    void SetYDataColumn(const std::string& value) { Store(m_yDataColumn, value); }
+    void SetYErrorRule(const TYErrorRule& value) {
+        if (value == m_yErrorRule) return;
+        m_needsReload |= value.Kind == TYErrorKind::Column;
+        m_yErrorRule = value;
+    }
+    void SetRowSamplingFrequency(int value) {
+        if (value < 1) return;
+        Store(m_rowSamplingFrequency, value);
+        m_isSamplingChosen = true;
+    }
+    void SetAutoRowHitFreq(bool value) {
+        Store(m_autoRowHitFreq, value);
+        m_isSamplingChosen = true;
+    }
+    void SetColumnWidth(int value) {
+        if (value >= 1) Store(m_columnWidth, value);
+    }
+    void SetRowChoiceMode(TRowChoice value) {
+        if (IsWithin(value, TRowChoice::ByX)) Store(m_rowChoiceMode, value);
+    }
+    void SetRowChoiceValue1(double value) { Store(m_rowChoiceValue1, value); }
+    void SetRowChoiceValue2(double value) { Store(m_rowChoiceValue2, value); }
+    void SetXFormat(TColumnFormat value) {
+        if (IsWithin(value, TColumnFormat::DateTime)) Store(m_xFormat, value);
+    }
+    void SetYFormat(TColumnFormat value) {
+        if (IsWithin(value, TColumnFormat::DateTime)) Store(m_yFormat, value);
+    }
     /// A password in the connection is left out.
-    void SetDatabase(TDatabaseWish value);
+    XYGRAPH_EXPORT void SetDatabase(TDatabaseWish value);
     /// Clears or sets the reload flag: a supplier clears it when it has filled the data set.
     void SetNeedsReload(bool value) { m_needsReload = value; }
     void SetSamplingChosen(bool value) { m_isSamplingChosen = value; }
@@ -109,8 +138,16 @@ public:
     bool operator==(const TDSInfo&) const = default;
 
 private:
+    template <class TEnum>
+    static bool IsWithin(TEnum value, TEnum last) {
+        return static_cast<int>(value) >= 0 && value <= last;
+    }
     template <class TField, class TValue>
-    void Store(TField& field, const TValue& value);
+    void Store(TField& field, const TValue& value) {
+        if (field == value) return;
+        field = value;
+        m_needsReload = true;
+    }
 
     TSourceKind m_kind = TSourceKind::Manual;
     std::string m_sourceName;
