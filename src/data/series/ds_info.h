@@ -2,15 +2,15 @@
 // record with setters; the suppliers in sources/ read it. Owned by its data series.
 #pragma once
 
-#include "data/series/y_error_rule.h"
 #include "support/export.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace lumoplot {
 
-enum class TSourceKind { Manual = 0, TextFile = 1, DataFile = 2, LumoSheet = 3, Database = 4 };
+enum class TSourceKind { Manual = 0, TextFile = 1, DataFile = 2, LumoSheet = 3, Database = 4, Link = 5 };
 enum class TRowChoice { All = 0, ByNumber = 1, ByX = 2 };
 enum class TColumnFormat { Number = 0, DateTime = 1 };
 enum class TDateOrder { YearMonthDay = 0, DayMonthYear = 1, MonthDayYear = 2 };
@@ -26,6 +26,23 @@ enum class TMidnight { BeginsAgain, RunsOn };
 /// Whether the columns of rows that are divided by blanks are found by where their words stand.
 enum class TColumnLayout { InTurn, Aligned };
 
+/// Where the standard errors of Y come from: a column of the source, or a rule that gives each point one.
+enum class TYErrorKind {
+    None,
+    Column,    ///< a column of the text source
+    Constant,  ///< the same for all points
+    Percent,   ///< a percentage of |Y|
+    SquareRoot ///< √Y, of counts
+};
+
+struct TYErrorRule {
+    TYErrorKind Kind = TYErrorKind::None;
+    double Value = 0;        ///< the constant or the percentage, finite and above 0
+    std::string Column = {}; ///< by number from 1 or by header name
+
+    bool operator==(const TYErrorRule&) const = default;
+};
+
 /// Where the table of a database is, and what of it is asked for. An empty text asks for nothing special.
 struct TDatabaseWish {
     /// A file's name, or a connection like "postgresql://user@host:5432/name", never with a password.
@@ -40,7 +57,15 @@ struct TDatabaseWish {
 /// The connection without the password in it: "scheme://user:PASSWORD@host" and "…;PWD=PASSWORD;…".
 std::string WithoutPassword(const std::string& connection);
 
-class XYGRAPH_EXPORT TDSInfo {
+/// How much of what a link brings is kept, the newest of it; 0 sets no limit.
+struct TLinkLimit {
+    std::int64_t rows = 0;
+    double seconds = 0; ///< since a row came
+
+    bool operator==(const TLinkLimit&) const = default;
+};
+
+class TDSInfo {
 public:
     /// Row number that FileHasHeaders holds while the header rows are found from the text.
     static constexpr int kFindHeaders = -1;
@@ -76,30 +101,67 @@ public:
     TColumnFormat YFormat() const { return m_yFormat; }
     /// Of a source of the kind Database, whose SourceName is the table.
     const TDatabaseWish& Database() const { return m_database; }
+    /// Of a source of the kind Link, whose SourceName says what is followed (sources/link/link_place.h).
+    const TLinkLimit& LinkLimit() const { return m_linkLimit; }
+    /// The number of the link that feeds the data set while it does, else 0. Not filed.
+    std::uint64_t FeedId() const { return m_feedId; }
     /// The description has changed since the points were last read from the source. Not filed.
     bool NeedsReload() const { return m_needsReload; }
 
     // Setters do nothing for an equal value, keep the old value where the new one is out of its range, and
     // otherwise store and set NeedsReload. Another kind or name of the source leaves the sampling open again.
-    void SetKind(TSourceKind value);
-    void SetSourceName(const std::string& value);
-    void SetDivideTextByWidth(bool value);
-    void SetFileHasHeaders(int value);
-    void SetTextSeparators(const std::string& value);
-    void SetTextMarkers(const std::string& value);
-    void SetXDataColumn(const std::string& value);
-    void SetYDataColumn(const std::string& value);
-    void SetYErrorRule(const TYErrorRule& value);
-    void SetRowSamplingFrequency(int value);
-    void SetAutoRowHitFreq(bool value);
-    void SetColumnWidth(int value);
-    void SetRowChoiceMode(TRowChoice value);
-    void SetRowChoiceValue1(double value);
-    void SetRowChoiceValue2(double value);
-    void SetXFormat(TColumnFormat value);
-    void SetYFormat(TColumnFormat value);
+    void SetKind(TSourceKind value) {
+        if (!IsWithin(value, TSourceKind::Link) || value == m_kind) return;
+        Store(m_kind, value);
+        m_isSamplingChosen = false;
+    }
+    void SetSourceName(const std::string& value) {
+        if (value == m_sourceName) return;
+        Store(m_sourceName, value);
+        m_isSamplingChosen = false;
+    }
+    void SetDivideTextByWidth(bool value) { Store(m_divideTextByWidth, value); }
+    void SetFileHasHeaders(int value) {
+        if (value >= kFindHeaders) Store(m_fileHasHeaders, value);
+    }
+    void SetTextSeparators(const std::string& value) { Store(m_textSeparators, value); }
+    void SetTextMarkers(const std::string& value) { Store(m_textMarkers, value); }
+    void SetXDataColumn(const std::string& value) { Store(m_xDataColumn, value); }
+    void SetYDataColumn(const std::string& value) { Store(m_yDataColumn, value); }
+    void SetYErrorRule(const TYErrorRule& value) {
+        if (value == m_yErrorRule) return;
+        m_needsReload |= value.Kind == TYErrorKind::Column;
+        m_yErrorRule = value;
+    }
+    void SetRowSamplingFrequency(int value) {
+        if (value < 1) return;
+        Store(m_rowSamplingFrequency, value);
+        m_isSamplingChosen = true;
+    }
+    void SetAutoRowHitFreq(bool value) {
+        Store(m_autoRowHitFreq, value);
+        m_isSamplingChosen = true;
+    }
+    void SetColumnWidth(int value) {
+        if (value >= 1) Store(m_columnWidth, value);
+    }
+    void SetRowChoiceMode(TRowChoice value) {
+        if (IsWithin(value, TRowChoice::ByX)) Store(m_rowChoiceMode, value);
+    }
+    void SetRowChoiceValue1(double value) { Store(m_rowChoiceValue1, value); }
+    void SetRowChoiceValue2(double value) { Store(m_rowChoiceValue2, value); }
+    void SetXFormat(TColumnFormat value) {
+        if (IsWithin(value, TColumnFormat::DateTime)) Store(m_xFormat, value);
+    }
+    void SetYFormat(TColumnFormat value) {
+        if (IsWithin(value, TColumnFormat::DateTime)) Store(m_yFormat, value);
+    }
     /// A password in the connection is left out.
-    void SetDatabase(TDatabaseWish value);
+    XYGRAPH_EXPORT void SetDatabase(TDatabaseWish value);
+    void SetLinkLimit(const TLinkLimit& value) {
+        if (value.rows >= 0 && value.seconds >= 0) Store(m_linkLimit, value);
+    }
+    void SetFeedId(std::uint64_t value) { m_feedId = value; }
     /// Clears or sets the reload flag: a supplier clears it when it has filled the data set.
     void SetNeedsReload(bool value) { m_needsReload = value; }
     void SetSamplingChosen(bool value) { m_isSamplingChosen = value; }
@@ -109,8 +171,16 @@ public:
     bool operator==(const TDSInfo&) const = default;
 
 private:
+    template <class TEnum>
+    static bool IsWithin(TEnum value, TEnum last) {
+        return static_cast<int>(value) >= 0 && value <= last;
+    }
     template <class TField, class TValue>
-    void Store(TField& field, const TValue& value);
+    void Store(TField& field, const TValue& value) {
+        if (field == value) return;
+        field = value;
+        m_needsReload = true;
+    }
 
     TSourceKind m_kind = TSourceKind::Manual;
     std::string m_sourceName;
@@ -131,6 +201,8 @@ private:
     TColumnFormat m_xFormat = TColumnFormat::Number;
     TColumnFormat m_yFormat = TColumnFormat::Number;
     TDatabaseWish m_database;
+    TLinkLimit m_linkLimit;
+    std::uint64_t m_feedId = 0;
     bool m_needsReload = false;
 };
 
